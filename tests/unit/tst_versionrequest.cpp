@@ -15,6 +15,7 @@ private slots:
     void url();
     void proxy_data();
     void proxy();
+    void proxyForAWholeName();
     void request();
     void requestByProxy();
     void systemsProxyIsNotAsked();
@@ -89,8 +90,13 @@ void TestVersionRequest::proxy_data()
         "http proxy.example 1");
     row("host excepted", "proxy.example:1", "localhost, Update.There.example", "direct");
     row("domain excepted", "proxy.example:1", "there.example", "direct");
+    row("domain in other letters", "proxy.example:1", "There.Example", "direct");
     row("domain with a dot", "proxy.example:1", ".there.example", "direct");
     row("end of a name", "proxy.example:1", "here.example", "http proxy.example 1");
+    row("name and password", "http://me:secret@proxy.example:1", "",
+        "http proxy.example 1 me secret");
+    row("socks, name and password", "socks5://me:secret@proxy.example:1", "",
+        "socks proxy.example 1 me secret");
     row("all excepted", "proxy.example:1", "*", "direct");
     row("empty exceptions", "proxy.example:1", ",,", "http proxy.example 1");
 }
@@ -109,10 +115,22 @@ void TestVersionRequest::proxy()
     const QString way =
         isDirect
             ? QStringLiteral("direct")
-            : QStringLiteral("%1 %2 %3")
+            : QStringLiteral("%1 %2 %3 %4 %5")
                   .arg(isHttp ? QStringLiteral("http") : QStringLiteral("socks"), found.hostName())
-                  .arg(found.port());
+                  .arg(found.port())
+                  .arg(found.user(), found.password())
+                  .trimmed();
     QTEST(way, "way");
+}
+
+/// The dot at the end of a whole name is no exception to be found there.
+void TestVersionRequest::proxyForAWholeName()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("http_proxy"), QStringLiteral("proxy.example:1"));
+    environment.insert(QStringLiteral("no_proxy"), QStringLiteral(",localhost,"));
+    const QUrl url(QStringLiteral("http://update.there.example./lumikey/version"));
+    QCOMPARE(proxyFor(url, environment).type(), QNetworkProxy::HttpProxy);
 }
 
 void TestVersionRequest::requestByProxy()
@@ -192,9 +210,8 @@ void TestVersionRequest::answers_data()
     row("redirect", "302 Found", "moved", "Location: /elsewhere\r\n");
     row("redirect to the same", "301 Moved Permanently", "", "Location: /lumikey/version\r\n");
     row("64 KiB", "200 OK", QByteArray(65'536, '1'));
-    QTest::newRow("one byte more")
-        << QByteArray("200 OK") << QByteArray() << QByteArray(VersionRequest::maxBytes + 1, '1')
-        << QString(VersionRequest::maxBytes, QLatin1Char('1'));
+    QTest::newRow("one byte more") << QByteArray("200 OK") << QByteArray()
+                                   << QByteArray(65'537, '1') << QString(65'536, QLatin1Char('1'));
 }
 
 void TestVersionRequest::answers()
@@ -281,7 +298,14 @@ void TestVersionRequest::endlessJunkIsGivenUp()
     server.answer =
         "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n" + QByteArray(tenMegabytes, 'x');
     server.then = VersionServer::Then::KeepOpen;
-    QCOMPARE(textOf(server).size(), VersionRequest::maxBytes);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
+    const int size = textOf(server).size();
+    qInstallMessageHandler(before);
+    QCOMPARE(size, VersionRequest::maxBytes);
+    QCOMPARE(warnings, QStringList()); // nothing is read of what was given up
 }
 
 void TestVersionRequest::compressedJunkIsCutOff()
